@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/looks.h"
 #include "core/window_port.h"
 
 namespace tarvolenka {
@@ -14,10 +15,12 @@ namespace tarvolenka {
 inline constexpr std::string_view kPickedCoverLabel = "ВАШИЯТ ИЗБОР";
 inline constexpr std::string_view kMissedCoverLabel = "пропуснат";
 
-// The label under an opened cover: the pick's in the larger type, the others' in the smaller.
+// The label under an opened cover: the pick's in the larger type and the game's red, the others'
+// in the smaller and grey.
 inline void ShowCoverLabel(WindowPort& d, ElementRef label, bool picked, int pickedPoints,
                            int missedPoints) {
   d.SetFontSize(label, picked ? pickedPoints : missedPoints);
+  d.SetInk(label, picked ? looks::ink::kDarkRed : colours::kMissed);
   d.SetText(label, picked ? kPickedCoverLabel : kMissedCoverLabel);
   d.SetVisible(label, true);
 }

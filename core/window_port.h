@@ -87,6 +87,8 @@ class WindowPort {
   virtual void MoveElement(ElementRef element, int left, int top) = 0;
   virtual void SetFontSize(ElementRef element, int points) = 0;
   virtual void SetPanelColour(ElementRef element, Rgb colour) = 0;
+  // The colour of a text's letters, where it tells a state: a pick's label among the missed.
+  virtual void SetInk(ElementRef element, Rgb ink) = 0;
   // Paints the window now, so that what was just set shows during a following pause.
   virtual void Repaint(WindowId window) = 0;
 };

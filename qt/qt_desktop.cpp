@@ -514,6 +514,10 @@ void QtDesktop::SetPanelColour(ElementRef ref, Rgb colour) {
   }
 }
 
+void QtDesktop::SetInk(ElementRef ref, Rgb ink) {
+  if (auto* label = qobject_cast<StyledLabel*>(At(ref).widget)) label->SetInk(ink);
+}
+
 void QtDesktop::Repaint(WindowId id) {
   // A window not built yet shows nothing to repaint.
   const Window& w = windows_[static_cast<std::size_t>(id)];

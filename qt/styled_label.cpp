@@ -64,6 +64,12 @@ void StyledLabel::SetPlate(Rgb plate) {
   update();
 }
 
+void StyledLabel::SetInk(Rgb ink) {
+  if (ink == look_.ink) return;
+  look_.ink = ink;
+  update();
+}
+
 void StyledLabel::mousePressEvent(QMouseEvent* e) {
   click_.Press(*e);
 }

@@ -32,6 +32,8 @@ class StyledLabel : public QLabel {
   void ShrinkText(int designPx);
   // A new plate or tag colour for a label; a panel follows its palette instead.
   void SetPlate(Rgb plate);
+  // New letters' colour, in place of the look's; on a plate or tag, the plate's ink still rules.
+  void SetInk(Rgb ink);
 
  protected:
   void paintEvent(QPaintEvent*) override;

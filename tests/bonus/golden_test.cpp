@@ -54,6 +54,8 @@ TEST_F(GoldenPickTest, DealsTwoThreeFourFromAFreshClockSeedAndThePickIsFinalAndO
     for (int k = 1; k <= 3; ++k) {
       EXPECT_EQ(desk_.PictureOf(Ref(Cover(k))), fouls[values[static_cast<std::size_t>(k - 1)] - 2]);
       EXPECT_EQ(desk_.Text(Ref(CoverLabel(k))), k == cover ? "ВАШИЯТ ИЗБОР" : "пропуснат");
+      // The pick stands out from the missed in its colour too, not only in its words.
+      EXPECT_EQ(desk_.State(Ref(CoverLabel(k))).ink == colours::kMissed, k != cover) << k;
     }
     EXPECT_FALSE(desk_.Visible(Ref(GoldenPickEl::Banner))) << "the prompt outlives the pick";
     EXPECT_EQ(desk_.Text(Ref(GoldenPickEl::Status)),

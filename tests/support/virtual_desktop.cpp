@@ -234,6 +234,10 @@ void VirtualDesktop::SetPanelColour(ElementRef element, Rgb colour) {
   Mutable(element).colour = colour;
 }
 
+void VirtualDesktop::SetInk(ElementRef element, Rgb ink) {
+  Mutable(element).ink = ink;
+}
+
 void VirtualDesktop::Repaint(WindowId window) {
   ++windows_[Index(window)].repaints;
 }

@@ -41,6 +41,7 @@ struct ElementState {
   Rect rect;
   int fontSize = 0;
   Rgb colour;
+  Rgb ink;
   int gauge = 0;
 };
 
@@ -88,6 +89,7 @@ class VirtualDesktop : public Desktop {
   void MoveElement(ElementRef element, int left, int top) override;
   void SetFontSize(ElementRef element, int points) override;
   void SetPanelColour(ElementRef element, Rgb colour) override;
+  void SetInk(ElementRef element, Rgb ink) override;
   void Repaint(WindowId window) override;
   void Pause(int ms, std::function<void()> then) override;
   void StartTimer(TimerRef timer) override;
