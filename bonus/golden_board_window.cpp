@@ -15,8 +15,10 @@ GoldenBoardWindow::GoldenBoardWindow(Desktop& desktop, Machine& machine, const B
             [this](int cell) { return !rules_.Over() && rules_.IsCovered(cell); }) {}
 
 void GoldenBoardWindow::OnShow() {
-  for (int k = 1; k <= kBoardCells; ++k)
+  for (int k = 1; k <= kBoardCells; ++k) {
     d_.CopyPicture(Ref(BoardCell(k)), Ref(GoldenBoardEl::StoreCover));
+    d_.SetFaded(Ref(BoardCell(k)), false);
+  }
   d_.SetVisible(Ref(GoldenBoardEl::Status), false);
   d_.SetVisible(Ref(GoldenBoardEl::Banner), true);
   if (const auto restored = TakeRestore()) {
@@ -24,7 +26,7 @@ void GoldenBoardWindow::OnShow() {
     UpdateLadder();
     UpdateFoulsLeft();
     for (int k = 1; k <= kBoardCells; ++k)
-      if (!rules_.IsCovered(k)) ShowCell(k);
+      if (!rules_.IsCovered(k)) ShowCell(k, false);
   } else {
     rules_.Deal(bonus_.round().goldenPick, m_.Rng);
     UpdateLadder();
@@ -42,6 +44,7 @@ void GoldenBoardWindow::UpdateLadder() {
   const Rect ladder = SpecOf(Ref(GoldenBoardEl::Ladder)).rect;
   const LadderRung& rung = kLadderTable[static_cast<std::size_t>(rules_.rung())];
   d_.MoveElement(Ref(GoldenBoardEl::LadderMarker), ladder.left, ladder.top + rung.markerOffset);
+  d_.SetText(Ref(GoldenBoardEl::CoinsFound), "Намерени монети: " + std::to_string(rules_.rung()));
 }
 
 // Counts down from the fouls the golden pick allowed to none, when the game is over.
@@ -69,7 +72,7 @@ void GoldenBoardWindow::PickCell(int cell) {
     UpdateLadder();
   else
     UpdateFoulsLeft();
-  ShowCell(cell);
+  ShowCell(cell, false);
   ring_.Place(cell);
   PlayCue(d_, m_.State, picked->coin ? Cue::Hit : Cue::Miss);
   Progress();
@@ -86,7 +89,7 @@ void GoldenBoardWindow::PickCell(int cell) {
 
 void GoldenBoardWindow::RevealRest() {
   if (const int cell = rules_.UncoverNext()) {
-    ShowCell(cell);
+    ShowCell(cell, true);
     d_.Repaint(WindowId::GoldenBoard);
     d_.Pause(durations::kBoardRevealStep, [this] { RevealRest(); });
     return;
@@ -95,9 +98,12 @@ void GoldenBoardWindow::RevealRest() {
   d_.Pause(durations::kBoardEnd, [this] { d_.Close(WindowId::GoldenBoard); });
 }
 
-void GoldenBoardWindow::ShowCell(int cell) {
+// The cells the board opens itself once the game is over are faded, so the player's own picks
+// stand out among them.
+void GoldenBoardWindow::ShowCell(int cell, bool openedByBoard) {
   const auto source = rules_.IsCoin(cell) ? GoldenBoardEl::StoreCoin : GoldenBoardEl::StoreFoul;
   d_.CopyPicture(Ref(BoardCell(cell)), Ref(source));
+  d_.SetFaded(Ref(BoardCell(cell)), openedByBoard);
 }
 
 }  // namespace tarvolenka

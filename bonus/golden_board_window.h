@@ -39,7 +39,7 @@ class GoldenBoardWindow : public WindowLogic, public ResumableWindow {
   void UpdateFoulsLeft();
   // Uncovers the rest of the board, one step at a time, then closes.
   void RevealRest();
-  void ShowCell(int cell);
+  void ShowCell(int cell, bool openedByBoard);
 
   Desktop& d_;
   Machine& m_;

@@ -16,8 +16,8 @@ enum class GoldenBoardEl : std::uint16_t {
   Cell9, Cell10, Cell11, Cell12, Cell13, Cell14, Cell15, Cell16,
   // The prize ladder and the marker frame over its current rung.
   Ladder, LadderMarker, Banner,
-  // The fouls still allowed, what a foul does, and how the game ended.
-  FoulsLeft, FoulRule, Status,
+  // The fouls still allowed, what a foul does, how the game ended, and the coins found.
+  FoulsLeft, FoulRule, Status, CoinsFound,
   // Hidden picture stores: coin, foul and cover.
   StoreCoin, StoreFoul, StoreCover,
   // The ring the arrow keys move over the choices, drawn over everything.
@@ -74,6 +74,7 @@ inline constexpr std::array<ElementSpec, static_cast<std::size_t>(GoldenBoardEl:
     Text(E::FoulsLeft, "FoulsLeft", {396, 8, 128, 38}, kFoulsLeft, {}, kWrap),
     PanelOf(E::FoulRule, "FoulRule", {396, 50, 128, 46}, kFoulRule, colours::kPlank, "Последният\nпозволен фал\nспира играта", kWrap),
     Text(E::Status, "Status", {0, 396, 420, 34}, kStatus, "", kHidden),
+    Text(E::CoinsFound, "CoinsFound", {396, 362, 128, 38}, kFoulsLeft, {}, kWrap),
     Store(E::StoreCoin, "StoreCoin", Picture::Coin),
     Store(E::StoreFoul, "StoreFoul", Picture::Foul),
     Store(E::StoreCover, "StoreCover", Picture::GoldenCover),

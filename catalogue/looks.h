@@ -153,7 +153,7 @@ inline constexpr std::array kLabelLooks{
     Look(GoldenPickEl::Status, GoldenPickEl::Status, Backing::Bare, ink::kDarkRed, colours::kWhite),
     Look(GoldenBoardEl::FoulsLeft, GoldenBoardEl::FoulsLeft, Backing::Bare, ink::kDarkRed, colours::kWhite),
     Look(GoldenBoardEl::FoulRule, GoldenBoardEl::FoulRule, Backing::Plate, ink::kWood),
-    Look(GoldenBoardEl::Status, GoldenBoardEl::Status, Backing::Bare, ink::kDarkRed, colours::kWhite),
+    Look(GoldenBoardEl::Status, GoldenBoardEl::CoinsFound, Backing::Bare, ink::kDarkRed, colours::kWhite),
     Look(BonusResultEl::Game, BonusResultEl::Game, Backing::Lettering, ink::kGold, ink::kEdge),
     Look(BonusResultEl::Win, BonusResultEl::Win, Backing::Lettering, colours::kRed, ink::kEdge),
     Look(BonusResultEl::Reckoning, BonusResultEl::Reckoning, Backing::Plate, ink::kWood),

@@ -89,6 +89,9 @@ class WindowPort {
   virtual void SetPanelColour(ElementRef element, Rgb colour) = 0;
   // The colour of a text's letters, where it tells a state: a pick's label among the missed.
   virtual void SetInk(ElementRef element, Rgb ink) = 0;
+  // Shows a picture faded, or whole again: a choice the game opened that the player never
+  // picked, beside the picks.
+  virtual void SetFaded(ElementRef element, bool faded) = 0;
   // Paints the window now, so that what was just set shows during a following pause.
   virtual void Repaint(WindowId window) = 0;
 };

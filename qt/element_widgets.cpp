@@ -43,11 +43,18 @@ const QPixmap& PictureWidget::pixmap() const {
   return pixmap_;
 }
 
+void PictureWidget::SetFaded(bool faded) {
+  if (faded == faded_) return;
+  faded_ = faded;
+  update();
+}
+
 void PictureWidget::paintEvent(QPaintEvent*) {
   const QPixmap& pixmap = this->pixmap();
   if (pixmap.isNull()) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
+  if (faded_) p.setOpacity(0.45);
   if (stretch_)
     p.drawPixmap(rect(), pixmap);
   else

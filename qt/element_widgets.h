@@ -31,6 +31,8 @@ class PictureWidget : public QWidget {
   // cost nothing until they show.
   void SetPixmapSource(QSize logicalSize, std::function<QPixmap()> load);
   const QPixmap& pixmap() const;
+  // Painted at part strength, so the picks round it stand out.
+  void SetFaded(bool faded);
   std::function<void()> onClick;
 
  protected:
@@ -42,6 +44,7 @@ class PictureWidget : public QWidget {
   mutable QPixmap pixmap_;
   mutable std::function<QPixmap()> load_;
   bool stretch_;
+  bool faded_ = false;
   ClickGesture click_;
 };
 

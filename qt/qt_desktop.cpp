@@ -518,6 +518,10 @@ void QtDesktop::SetInk(ElementRef ref, Rgb ink) {
   if (auto* label = qobject_cast<StyledLabel*>(At(ref).widget)) label->SetInk(ink);
 }
 
+void QtDesktop::SetFaded(ElementRef ref, bool faded) {
+  if (auto* picture = dynamic_cast<PictureWidget*>(At(ref).widget)) picture->SetFaded(faded);
+}
+
 void QtDesktop::Repaint(WindowId id) {
   // A window not built yet shows nothing to repaint.
   const Window& w = windows_[static_cast<std::size_t>(id)];

@@ -60,6 +60,7 @@ class QtDesktop : public QObject, public Desktop, private QAccessible::Activatio
   void SetFontSize(ElementRef element, int points) override;
   void SetPanelColour(ElementRef element, Rgb colour) override;
   void SetInk(ElementRef element, Rgb ink) override;
+  void SetFaded(ElementRef element, bool faded) override;
   void Repaint(WindowId window) override;
   void Pause(int ms, std::function<void()> then) override;
   void StartTimer(TimerRef timer) override;

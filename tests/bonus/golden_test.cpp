@@ -139,9 +139,13 @@ TEST_F(GoldenBoardTest, TwoFoulsFirstRevealTheOtherFourteenAndPayTheBottomRung) 
   for (int k = 1; k <= kBoardCells; ++k) {
     if (k == fouls[0] || k == fouls[1]) continue;
     EXPECT_EQ(*desk_.PicturedAt(Ref(BoardCell(k))) - at, 400 * revealed) << "cell " << k;
+    EXPECT_TRUE(desk_.State(Ref(BoardCell(k))).faded) << "the board opened cell " << k;
     ++revealed;
   }
   EXPECT_EQ(revealed, 14);
+  for (int k : {fouls[0], fouls[1]})
+    EXPECT_FALSE(desk_.State(Ref(BoardCell(k))).faded) << "picked cell " << k;
+  EXPECT_EQ(desk_.Text(Ref(GoldenBoardEl::CoinsFound)), "Намерени монети: 0");
   EXPECT_EQ(*desk_.ClosedAt(WindowId::GoldenBoard) - at, 14 * 400 + 7000);
   EXPECT_EQ(CueCount(Cue::Miss), 2);
   EXPECT_EQ(CueCount(Cue::Hit), 0);

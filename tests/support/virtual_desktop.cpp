@@ -238,6 +238,10 @@ void VirtualDesktop::SetInk(ElementRef element, Rgb ink) {
   Mutable(element).ink = ink;
 }
 
+void VirtualDesktop::SetFaded(ElementRef element, bool faded) {
+  Mutable(element).faded = faded;
+}
+
 void VirtualDesktop::Repaint(WindowId window) {
   ++windows_[Index(window)].repaints;
 }

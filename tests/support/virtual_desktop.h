@@ -42,6 +42,7 @@ struct ElementState {
   int fontSize = 0;
   Rgb colour;
   Rgb ink;
+  bool faded = false;
   int gauge = 0;
 };
 
@@ -90,6 +91,7 @@ class VirtualDesktop : public Desktop {
   void SetFontSize(ElementRef element, int points) override;
   void SetPanelColour(ElementRef element, Rgb colour) override;
   void SetInk(ElementRef element, Rgb ink) override;
+  void SetFaded(ElementRef element, bool faded) override;
   void Repaint(WindowId window) override;
   void Pause(int ms, std::function<void()> then) override;
   void StartTimer(TimerRef timer) override;

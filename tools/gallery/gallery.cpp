@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -62,6 +63,13 @@ void StopDoubleUpTimers(qt::QtDesktop& desktop) {
 
 void Settle() {
   for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Lets the window's own pauses run, as a player would wait through them.
+void RunFor(int ms) {
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < ms) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
 }
 
 bool Save(QWidget* window, const QDir& dir, const char* file, qreal ratio) {
@@ -314,6 +322,18 @@ int main(int argc, char** argv) {
        },
        [](Game&, qt::QtDesktop& d) {
          for (int cell : {6, 11, 1}) d.ClickElement(Ref(BoardCell(cell)));  // three cannot end it
+       }},
+      // Over: the last allowed foul, then the board opening the rest itself, faded.
+      {WindowId::GoldenBoard, "golden-board-over.png",
+       [drinks](Game& g, qt::QtDesktop&) {
+         BonusRound golden = drinks;
+         golden.goldenPick = 2;
+         g.bonusRules().Restore(BonusStageId::GoldenBoard, golden);
+       },
+       [](Game& g, qt::QtDesktop& d) {
+         for (int cell = 1; cell <= kBoardCells && !g.goldenBoard().rules().Over(); ++cell)
+           d.ClickElement(Ref(BoardCell(cell)));
+         RunFor(durations::kBoardRevealStep * kBoardCells);
        }},
       {WindowId::Bottles, "bottles.png", {}, {}},
       // After the pick: the multiplier won, large, and what it is for. The bottle picked holds
