@@ -137,7 +137,7 @@ inline constexpr std::array<ElementSpec, static_cast<std::size_t>(MainEl::Count)
     }(),
     [] {  // over the level gauge while a round of free spins lasts
       ElementSpec e = PanelOf(E::FreeRoundPlate, "FreeRoundPlate", {172, 18, 429, 45}, kFreeRound, kFreeRoundPlate);
-      e.flags = kHidden | kFitText;
+      e.flags = kHidden | kShrinkText;
       return e;
     }(),
     Store(E::StoreChips, "StoreChips", Picture::SymbolChips),

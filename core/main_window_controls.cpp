@@ -81,7 +81,8 @@ std::int64_t MainWindow::ShownWin() const {
   return doubleReturned_.value_or(m_.State.LastWin);
 }
 
-// "БЕЗПЛАТНА ИГРА 3 ОТ 10 · ПЕЧАЛБА 450" over the level gauge while a round of free spins lasts.
+// "БЕЗПЛАТНА ИГРА 3 ОТ 10" over "ПЕЧАЛБА 450", the round's winnings, on a plate over the level
+// gauge while a round of free spins lasts.
 void MainWindow::ShowFreeRound() {
   const std::optional<FreeRound>& round = cycle_.freeRound();
   const bool shown = round.has_value() && (cycle_.freeSpins() > 0 || round->taken > 0);
@@ -89,7 +90,7 @@ void MainWindow::ShowFreeRound() {
     std::string text = round->taken == 0 ? Decimal(round->won) + " БЕЗПЛАТНИ ИГРИ"
                                          : "БЕЗПЛАТНА ИГРА " + Decimal(round->taken) + " ОТ " +
                                                Decimal(round->won);
-    if (round->whole && round->taken > 0) text += "   ·   ПЕЧАЛБА " + Decimal(round->paid);
+    if (round->whole && round->taken > 0) text += "\nПЕЧАЛБА " + Decimal(round->paid);
     d_.SetText(Ref(MainEl::FreeRoundPlate), text);
   }
   d_.SetVisible(Ref(MainEl::FreeRoundPlate), shown);

@@ -251,7 +251,7 @@ TEST_F(WinOnTheReels, AFreeSpinsRoundIsAnnouncedCountedAndTotalled) {
   EXPECT_EQ(Text(MainEl::FreeRoundPlate), "10 БЕЗПЛАТНИ ИГРИ");
   const std::int64_t before = s().Balance;
   ASSERT_TRUE(desk_.RunUntil([this] { return Spinning(); }, 5000));
-  EXPECT_EQ(Text(MainEl::FreeRoundPlate), "БЕЗПЛАТНА ИГРА 1 ОТ 10   ·   ПЕЧАЛБА 0");
+  EXPECT_EQ(Text(MainEl::FreeRoundPlate), "БЕЗПЛАТНА ИГРА 1 ОТ 10\nПЕЧАЛБА 0");
   ASSERT_TRUE(desk_.RunUntil(
       [this] { return cycle().freeSpins() == 0 && !Spinning() && m().StartEnabled == 1; },
       20LL * 60 * 1000));

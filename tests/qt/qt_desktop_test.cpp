@@ -380,5 +380,18 @@ TEST_P(Notice, ShowsItsWholeText) {
             std::pair(GetParam().lines, GetParam().pixelSize));
 }
 
+// The free round's plate keeps its place over the level gauge: its two lines, at their longest,
+// shrink to fit it rather than spill over the reels.
+TEST_F(QtDesktopTest, TheFreeRoundPlateFitsItsLongestCountAndWinnings) {
+  desktop_->SetText(Ref(MainEl::FreeRoundPlate), "БЕЗПЛАТНА ИГРА 100 ОТ 100\nПЕЧАЛБА 999999999");
+  auto* label = qobject_cast<QLabel*>(W(MainEl::FreeRoundPlate));
+  const QRect needed = QFontMetrics(label->font())
+                           .boundingRect(QRect(0, 0, label->contentsRect().width(), 10000),
+                                         Qt::AlignCenter | Qt::TextWordWrap, label->text());
+  EXPECT_EQ(label->height(), SpecOf(Ref(MainEl::FreeRoundPlate)).rect.height);
+  EXPECT_LE(needed.height(), label->height());
+  EXPECT_LE(needed.width(), label->contentsRect().width());
+}
+
 }  // namespace
 }  // namespace tarvolenka::qt

@@ -125,6 +125,23 @@ void ShowFreeSpinsWon(Game& game) {
   game.main().RefreshDisplay();
 }
 
+// Free spin 10 of 20 under way at 50 a line, a win on its reels: the plate counts the spins
+// and the round's winnings so far.
+void ShowFreeSpinRunning(Game& game) {
+  Machine& m = game.machine();
+  SpinCycle& cycle = game.main().cycle();
+  ShowFreeSpinsWon(game);
+  cycle.Reset();
+  for (int award = 0; award < 2; ++award) cycle.AwardFreeSpins(m.Reels);
+  m.State.LineStake = 50;
+  ShowWinningScreen(game, false);
+  for (int spin = 0; spin < 10; ++spin) {
+    cycle.TakeFreeSpin(m.State);
+    cycle.NoteSpinEnd(spin % 4 == 0 ? cycle.PayLines(m.Reels, m.State) : 0, false);
+  }
+  game.main().RefreshDisplay();
+}
+
 // The cups as the bottles' pick left them: its drink and multiplier on the round given.
 void RestoreCupsAfterBottles(Game& game, BonusRound round) {
   round.bottleChoice = game.bonusRules().round().bottleChoice;
@@ -279,6 +296,8 @@ int main(int argc, char** argv) {
   ok = Save(desktop.window(WindowId::Main), dir, "main-win-line.png", dpr) && ok;
   ShowFreeSpinsWon(game);
   ok = Save(desktop.window(WindowId::Main), dir, "main-free-spins.png", dpr) && ok;
+  ShowFreeSpinRunning(game);
+  ok = Save(desktop.window(WindowId::Main), dir, "main-free-spin-running.png", dpr) && ok;
   game.main().cycle().Reset();
   game.main().winShow().Clear();
   game.main().RefreshDisplay();
