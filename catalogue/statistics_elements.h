@@ -48,11 +48,11 @@ inline constexpr TextStyle kNotice = Style(11, false, Rgb{150, 0, 0}, Align::Lef
 // The paper card the player's figures lie on, every other row shaded from the names' top so
 // that a name leads the eye across to its figures, and under it the boxed note on the
 // machine's return, on paper of another tint.
-inline constexpr Rect kFiguresCard{14, 46, 636, 290};
-inline constexpr int kFigureRows = 14;  // the lines of the names, one per figure
+inline constexpr Rect kFiguresCard{14, 46, 636, 308};
+inline constexpr int kFigureRows = 15;  // the lines of the names, one per figure
 inline constexpr Rgb kFiguresPaper{255, 252, 242};
 inline constexpr Rgb kFiguresRowShade{240, 228, 204};
-inline constexpr Rect kNoteBox{14, 362, 636, 78};
+inline constexpr Rect kNoteBox{14, 380, 636, 78};
 inline constexpr Rgb kNotePaper{250, 240, 214};
 
 // clang-format off
@@ -60,20 +60,20 @@ inline constexpr std::array<ElementSpec, static_cast<std::size_t>(E::Count)> kEl
     Text(E::Heading, "Heading", {20, 10, 620, 36}, kHeading, "СТАТИСТИКА"),
     Text(E::LifetimeHeader, "LifetimeHeader", {330, 52, 150, 24}, kColumnHeader, "Общо"),
     Text(E::SessionHeader, "SessionHeader", {490, 52, 150, 24}, kColumnHeader, "Тази сесия"),
-    Text(E::Names, "Names", {24, 80, 300, 250}, kNames),
-    Text(E::Lifetime, "Lifetime", {330, 80, 150, 250}, kFigures),
-    Text(E::Session, "Session", {490, 80, 150, 250}, kFigures),
+    Text(E::Names, "Names", {24, 80, 300, 268}, kNames),
+    Text(E::Lifetime, "Lifetime", {330, 80, 150, 268}, kFigures),
+    Text(E::Session, "Session", {490, 80, 150, 268}, kFigures),
     Text(E::MachineReturnHeading, "MachineReturnHeading", {kNoteBox.left + 14, kNoteBox.top + 6, kNoteBox.width - 28, 22}, kNoteHeading, "Теоретична възвръщаемост"),
     Text(E::MachineReturn, "MachineReturn", {kNoteBox.left + 14, kNoteBox.top + 30, kNoteBox.width - 28, 40}, kNote, {}, kWrap),
-    Text(E::Notice, "Notice", {24, 340, 616, 20}, kNotice, {}, kHidden),
-    WoodButton(E::CloseButton, "CloseButton", {232, 452, 200, 38}, StatisticsClick::Close, "ЗАТВОРИ"),
+    Text(E::Notice, "Notice", {24, 358, 616, 20}, kNotice, {}, kHidden),
+    WoodButton(E::CloseButton, "CloseButton", {232, 470, 200, 38}, StatisticsClick::Close, "ЗАТВОРИ"),
 }};
 static_assert(IdsInOrder(kElements));
 
 inline constexpr std::array<TimerSpec, 1> kTimers{
     {{0, "countingTimer", durations::kStatisticsCounting, false}}};
 
-inline constexpr WindowSpec kWindow{WindowId::Statistics, "StatisticsWindow", "Статистика", 664, 504, colours::kWhite,
+inline constexpr WindowSpec kWindow{WindowId::Statistics, "StatisticsWindow", "Статистика", 664, 522, colours::kWhite,
                                     Border::FixedCloseBox, false, kElements, kTimers};
 // clang-format on
 }  // namespace statistics_window

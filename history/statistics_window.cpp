@@ -33,6 +33,9 @@ std::string Column(const HistoryStats& s) {
   line(Num(s.freeSpinsWon));
   // Won and lost need not add up to the total: a double-up may end where it began.
   line(Num(s.doubleUps) + " (" + Num(s.doublesWon) + " / " + Num(s.doublesLost) + ")");
+  // The wins taken into double-ups and what came back of them: a win lost there still counts
+  // as won above, as the machine paid it.
+  line(Num(s.doubleStaked) + " / " + Num(s.doubleCollected));
   line(DurationText(s.secondsPlayed));
   line(s.highestLevel > 0 ? Num(s.highestLevel) : "—");
   return out;
@@ -65,7 +68,8 @@ StatisticsText DescribeStats(const StatsPair& stats) {
   for (std::size_t k = 1; k <= kBonusKinds; ++k)
     t.names += std::string(BonusName(static_cast<int>(k))) + ": игри · средно\n";
   t.names +=
-      "Спечелени безплатни завъртания\nДубъли (спечелени / загубени)\nВреме в игра\n"
+      "Спечелени безплатни завъртания\nДубъли (спечелени / загубени)\n"
+      "    заложено / върнато\nВреме в игра\n"
       "Най-високо ниво\n";
   t.lifetime = Column(stats.lifetime);
   t.session = Column(stats.session);

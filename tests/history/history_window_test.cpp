@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 #include "history/history_words.h"
 #include "history/json_reader.h"
@@ -164,6 +165,29 @@ TEST(StatisticsCard, ShadesOneBandPerFigureAndHoldsThemAll) {
   const Rect shown = SpecOf(Ref(StatisticsEl::Names)).rect;
   EXPECT_LE(shown.Bottom(), card.Bottom());
   EXPECT_LE(card.Bottom(), SpecOf(Ref(StatisticsEl::Notice)).rect.top);
+}
+
+// A win lost in a double-up still counts as won, so the double-ups' own row says what went in
+// and what came back.
+TEST(StatisticsCard, ShowsTheWinsTakenIntoDoubleUpsBesideWhatCameBack) {
+  StatsPair stats;
+  stats.lifetime.doubleUps = 2;
+  stats.lifetime.doublesLost = 1;
+  stats.lifetime.doublesWon = 1;
+  stats.lifetime.doubleStaked = 20'400;
+  stats.lifetime.doubleCollected = 800;
+  const StatisticsText text = DescribeStats(stats);
+  auto row = [](const std::string& column, std::size_t n) {
+    std::istringstream lines(column);
+    std::string line;
+    for (std::size_t k = 0; k <= n; ++k) std::getline(lines, line);
+    return line;
+  };
+  std::size_t n = 0;
+  while (row(text.names, n) != "    заложено / върнато") ASSERT_LT(++n, 20u);
+  EXPECT_EQ(row(text.names, n - 1), "Дубъли (спечелени / загубени)");
+  EXPECT_EQ(row(text.lifetime, n - 1), "2 (1 / 1)");
+  EXPECT_EQ(row(text.lifetime, n), "20400 / 800");
 }
 
 TEST_F(HistoryWindows, AnEmptyOrDamagedHistorySaysSoAndListsOnlyWholeGames) {
